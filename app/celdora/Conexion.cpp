@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/celdora/Opciones.h"
+#include "platform/mariadb/Mariadb.h"
+#include "platform/odbc/Odbc.h"
 #include "platform/sqlite/Sqlite.h"
 #include "value/Text.h"
 
@@ -29,9 +31,15 @@ std::optional<std::string> RutaSqlite(const std::string& url) {
 
 std::shared_ptr<platform::ConexionMotor> AbrirConexion(const std::string& url) {
     const std::optional<std::string> esquema = Esquema(url);
-    if (!esquema) throw ErrorDeUso{"URL de conexión sin esquema: " + url + " (use sqlite:RUTA)"};
+    if (!esquema) {
+        throw ErrorDeUso{"URL de conexión sin esquema: " + url +
+                         " (use sqlite:RUTA, mariadb://usuario:clave@servidor:puerto/base u odbc:CADENA)"};
+    }
+    // A server is opened as it is named; it is never created here.
+    if (EqualText(*esquema, "mariadb") || EqualText(*esquema, "mysql")) return platform::AbrirMariadb(url);
+    if (EqualText(*esquema, "odbc")) return platform::AbrirOdbc(url.substr(std::string("odbc:").size()));
     const std::optional<std::string> ruta = RutaSqlite(url);
-    if (!ruta) throw ErrorDeUso{"esquema de conexión no soportado todavía: " + *esquema + " (en " + url + ")"};
+    if (!ruta) throw ErrorDeUso{"esquema de conexión no soportado: " + *esquema + " (en " + url + ")"};
     if (ruta->empty()) throw ErrorDeUso{"falta la ruta del archivo en " + url};
 
     std::error_code ec;
